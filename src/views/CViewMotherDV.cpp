@@ -72,7 +72,15 @@ void CViewMotherDV::SwitchHostedView(int viewType) {
     if (!m_hosted) {
         return;
     }
-    DestroyHostedView();
+    // The command usually comes from a menu or a key of the old view, whose code is still on the call
+    // stack: the old view leaves the document now and is destroyed once control is back in the event loop.
+    CViewChildDV* old = m_hosted.release();
+    m_pDocument->RemoveView(old);
+    if (m_pDocument->m_pChildView == old) {
+        m_pDocument->m_pChildView = nullptr;
+    }
+    old->hide();
+    old->deleteLater();
     m_pDocument->m_nNextViewType = viewType;
     if (CViewChildDV* view = CreateHostedView(true)) {
         view->setFocus();

@@ -111,9 +111,12 @@ void CRibbonApplicationMenu::SetRecentFilesTitle(const QString& title, int width
 }
 
 void CRibbonApplicationMenu::SetRecentFiles(const QStringList& paths) {
+    // The list changes when an entry of it opens its file, while that entry's click is still being
+    // handled: the old entries go once control is back in the event loop.
     for (CRibbonButton* button : std::as_const(m_recentButtons)) {
-        delete button->Action();
-        delete button;
+        button->hide();
+        button->Action()->deleteLater();
+        button->deleteLater();
     }
     m_recentButtons.clear();
     m_recentPaths = paths;
